@@ -1,0 +1,28 @@
+#include "base/StrPrintf.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+std::string StrPrintf(const char* format, ...)
+{
+    char small[256];
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    std::string out;
+    if (needed < 0) {
+        va_end(copy);
+        return out;
+    }
+    if (static_cast<size_t>(needed) < sizeof small) {
+        out.assign(small, static_cast<size_t>(needed));
+    } else {
+        out.resize(static_cast<size_t>(needed));
+        std::vsnprintf(out.data(), out.size() + 1, format, copy);
+    }
+    va_end(copy);
+    return out;
+}
