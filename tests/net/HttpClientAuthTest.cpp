@@ -1,0 +1,175 @@
+#include "net/HttpClient.h"
+#include "net/support/ClientHelpers.h"
+#include "net/support/ScriptedServer.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <regex>
+
+namespace {
+
+std::string Challenge(int status, const std::string& header)
+{
+    return "HTTP/1.1 " + std::to_string(status) + " Authenticate\r\n" + header + "\r\nContent-Length: 0\r\n\r\n";
+}
+
+/// Fixed client nonce 000102...0f.
+SHttpClientOptions FixedNonceOptions()
+{
+    SHttpClientOptions options = TestOptions();
+    options.random = [](std::span<unsigned char> into) {
+        std::iota(into.begin(), into.end(), static_cast<unsigned char>(0));
+        return true;
+    };
+    return options;
+}
+
+std::string AuthorizationOf(const std::string& request)
+{
+    std::smatch match;
+    static const std::regex line("\r\nAuthorization: ([^\r]*)\r\n");
+    return std::regex_search(request, match, line) ? match[1].str() : "<none>";
+}
+
+} // namespace
+
+TEST(HttpClientAuth, AnswersChallengesOnce)
+{
+    // Digest responses were computed separately (Python's hashlib) for
+    // user "user", password "pass", realm "leanlog", nonce "abc123",
+    // uri "/secret/page", client nonce 000102...0f.
+    const char* digestStart = "Digest username=\"user\", realm=\"leanlog\", nonce=\"abc123\", uri=\"/secret/page\", ";
+    const struct
+    {
+        const char* name;
+        std::string challenge;
+        std::string authorization;
+    } cases[] = {
+        {"Basic", "WWW-Authenticate: Basic realm=\"leanlog\"", "Basic dXNlcjpwYXNz"},
+        {"Digest with qop", "WWW-Authenticate: Digest realm=\"leanlog\", nonce=\"abc123\", qop=\"auth\"",
+         std::string(digestStart) + "qop=\"auth\", nc=00000001, algorithm=\"MD5\", "
+                                    "cnonce=\"000102030405060708090a0b0c0d0e0f\", "
+                                    "response=\"3f1b203ea484efc1c7b4146cbd0f49fc\""},
+        {"Digest without qop", "www-authenticate: Digest realm=\"leanlog\", nonce=\"abc123\", opaque=\"op\"",
+         std::string(digestStart) + "nc=00000001, algorithm=\"MD5\", opaque=\"op\", "
+                                    "response=\"559cb77d1833de0192283dc9e39ff972\""},
+        {"Digest MD5-sess", "WWW-Authenticate: Digest realm=\"leanlog\", nonce=\"abc123\", qop=\"auth\", "
+                            "algorithm=\"MD5-sess\"",
+         std::string(digestStart) + "qop=\"auth\", nc=00000001, algorithm=\"MD5-SESS\", "
+                                    "cnonce=\"000102030405060708090a0b0c0d0e0f\", "
+                                    "response=\"4fcf08218b8bcbb00ea6d46269f750ce\""},
+        {"unknown scheme", "WWW-Authenticate: Negotiate abc", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScriptedServer server({Reply(Challenge(401, c.challenge)), OkReply("secret")});
+        HttpClient client(FixedNonceOptions());
+        ASSERT_EQ(client.Open("GET", server.Url("secret/page?query=not-in-uri")), 0);
+        client.SetCredentials("user", "pass");
+        EXPECT_EQ(client.Send(), kHttpOk);
+        const auto requests = server.Requests();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(AuthorizationOf(requests[0]), "<none>");
+        EXPECT_EQ(AuthorizationOf(requests[1]), c.authorization);
+    }
+}
+
+TEST(HttpClientAuth, SecondChallengeEndsTheExchange)
+{
+    const struct
+    {
+        const char* name;
+        bool credentials;
+        std::string authorization;
+    } cases[] = {
+        {"401 twice", true, "Basic dXNlcjpwYXNz"},
+        // Without credentials the request goes once more unchanged.
+        {"no credentials", false, "<none>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScriptedServer server({Reply(Challenge(401, "WWW-Authenticate: Basic realm=\"x\""))});
+        HttpClient client(TestOptions());
+        ASSERT_EQ(client.Open("GET", server.Url()), 0);
+        if (c.credentials)
+            client.SetCredentials("user", "pass");
+        EXPECT_EQ(client.Send(), kHttpFailed);
+        EXPECT_EQ(client.GetStatusCode(), 401);
+        const auto requests = server.Requests();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(AuthorizationOf(requests[1]), c.authorization);
+    }
+}
+
+TEST(HttpClientAuth, CredentialsStayWithTheirOrigin)
+{
+    const std::string challenge = Challenge(401, "WWW-Authenticate: Basic realm=\"x\"");
+    const bool viaRefresh[] = {false, true};
+    for (const bool refresh : viaRefresh) {
+        SCOPED_TRACE(refresh ? "META refresh" : "302");
+        CScriptedServer other({Reply(challenge)});
+        const std::string meta = "<META HTTP-EQUIV=\"REFRESH\" CONTENT=\"0; URL=" + other.Url("x") + "\">";
+        CScriptedServer home({refresh ? OkReply(meta)
+                                      : Reply("HTTP/1.1 302 Found\r\nLocation: " + other.Url("x") +
+                                              "\r\nContent-Length: 0\r\n\r\n")});
+        HttpClient client(TestOptions());
+        ASSERT_EQ(client.Open("GET", home.Url()), 0);
+        client.SetCredentials("user", "pass");
+        EXPECT_EQ(client.Send(), kHttpFailed);
+        for (const auto& request : other.Requests())
+            EXPECT_EQ(AuthorizationOf(request), "<none>");
+        EXPECT_EQ(other.Requests().size(), 2u);
+    }
+
+    // A redirect within the origin keeps them usable; the old answer is not carried along.
+    CScriptedServer same({Reply(challenge), Reply("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:{port}/next\r\n"
+                                                  "Content-Length: 0\r\n\r\n"),
+                          Reply(challenge), OkReply("in")});
+    HttpClient client(TestOptions());
+    ASSERT_EQ(client.Open("GET", same.Url()), 0);
+    client.SetCredentials("user", "pass");
+    EXPECT_EQ(client.Send(), kHttpOk);
+    const auto requests = same.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(AuthorizationOf(requests[2]), "<none>");
+    EXPECT_EQ(AuthorizationOf(requests[3]), "Basic dXNlcjpwYXNz");
+}
+
+TEST(HttpClientAuth, ProxyChallengeUsesTheProxyCredentials)
+{
+    CScriptedServer proxy({Reply(Challenge(407, "Proxy-Authenticate: Basic realm=\"proxy\"")), OkReply("through")});
+    CScriptedServer origin({Reply("HTTP/1.1 305 Use Proxy\r\nLocation: " + proxy.Url() +
+                                  "\r\nContent-Length: 0\r\n\r\n")});
+    HttpClient client(TestOptions());
+    ASSERT_EQ(client.Open("GET", origin.Url("p")), 0);
+    client.SetCredentials("user", "pass");
+    client.SetProxyCredentials("proxyuser", "proxypass");
+    ASSERT_EQ(client.Send(), kHttpOk);
+    const auto requests = proxy.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].find("Proxy-Authorization: Basic cHJveHl1c2VyOnByb3h5cGFzcw==\r\n\r\n") != std::string::npos,
+              true)
+        << requests[1];
+    EXPECT_EQ(AuthorizationOf(requests[1]), "<none>");
+}
+
+TEST(HttpClientAuth, ClientNoncesDiffer)
+{
+    // The secure source: two answers within the same second differ.
+    const std::string challenge =
+        Challenge(401, "WWW-Authenticate: Digest realm=\"r\", nonce=\"n\", qop=\"auth\"");
+    std::vector<std::string> nonces;
+    for (int i = 0; i < 2; ++i) {
+        CScriptedServer server({Reply(challenge), OkReply("")});
+        HttpClient client(TestOptions());
+        ASSERT_EQ(client.Open("GET", server.Url()), 0);
+        client.SetCredentials("user", "pass");
+        ASSERT_EQ(client.Send(), kHttpOk);
+        std::smatch match;
+        const std::string authorization = AuthorizationOf(server.Requests().at(1));
+        ASSERT_TRUE(std::regex_search(authorization, match, std::regex("cnonce=\"([0-9a-f]{32})\"")));
+        nonces.push_back(match[1]);
+    }
+    EXPECT_NE(nonces[0], nonces[1]);
+}
