@@ -110,9 +110,7 @@ TEST(HttpClientAuth, CredentialsStayWithTheirOrigin)
         SCOPED_TRACE(refresh ? "META refresh" : "302");
         CScriptedServer other({Reply(challenge)});
         const std::string meta = "<META HTTP-EQUIV=\"REFRESH\" CONTENT=\"0; URL=" + other.Url("x") + "\">";
-        CScriptedServer home({refresh ? OkReply(meta)
-                                      : Reply("HTTP/1.1 302 Found\r\nLocation: " + other.Url("x") +
-                                              "\r\nContent-Length: 0\r\n\r\n")});
+        CScriptedServer home({refresh ? OkReply(meta) : Reply(Redirect(302, other.Url("x")))});
         HttpClient client(TestOptions());
         ASSERT_EQ(client.Open("GET", home.Url()), 0);
         client.SetCredentials("user", "pass");
@@ -123,9 +121,8 @@ TEST(HttpClientAuth, CredentialsStayWithTheirOrigin)
     }
 
     // A redirect within the origin keeps them usable; the old answer is not carried along.
-    CScriptedServer same({Reply(challenge), Reply("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:{port}/next\r\n"
-                                                  "Content-Length: 0\r\n\r\n"),
-                          Reply(challenge), OkReply("in")});
+    CScriptedServer same(
+        {Reply(challenge), Reply(Redirect(302, "http://127.0.0.1:{port}/next")), Reply(challenge), OkReply("in")});
     HttpClient client(TestOptions());
     ASSERT_EQ(client.Open("GET", same.Url()), 0);
     client.SetCredentials("user", "pass");
@@ -139,8 +136,7 @@ TEST(HttpClientAuth, CredentialsStayWithTheirOrigin)
 TEST(HttpClientAuth, ProxyChallengeUsesTheProxyCredentials)
 {
     CScriptedServer proxy({Reply(Challenge(407, "Proxy-Authenticate: Basic realm=\"proxy\"")), OkReply("through")});
-    CScriptedServer origin({Reply("HTTP/1.1 305 Use Proxy\r\nLocation: " + proxy.Url() +
-                                  "\r\nContent-Length: 0\r\n\r\n")});
+    CScriptedServer origin({Reply(Redirect(305, proxy.Url()))});
     HttpClient client(TestOptions());
     ASSERT_EQ(client.Open("GET", origin.Url("p")), 0);
     client.SetCredentials("user", "pass");
@@ -148,8 +144,7 @@ TEST(HttpClientAuth, ProxyChallengeUsesTheProxyCredentials)
     ASSERT_EQ(client.Send(), kHttpOk);
     const auto requests = proxy.Requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].find("Proxy-Authorization: Basic cHJveHl1c2VyOnByb3h5cGFzcw==\r\n\r\n") != std::string::npos,
-              true)
+    EXPECT_NE(requests[1].find("Proxy-Authorization: Basic cHJveHl1c2VyOnByb3h5cGFzcw==\r\n\r\n"), std::string::npos)
         << requests[1];
     EXPECT_EQ(AuthorizationOf(requests[1]), "<none>");
 }
