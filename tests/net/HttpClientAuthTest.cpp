@@ -39,7 +39,7 @@ TEST(HttpClientAuth, AnswersChallengesOnce)
     // The Digest response was computed separately (Python's hashlib); its uri leaves out the query.
     const char* digestStart = "Digest username=\"user\", realm=\"leanlog\", nonce=\"abc123\", uri=\"/secret/page\", ";
     const struct { const char* name; std::string challenge; std::string authorization; } cases[] = {
-        {"Basic, header name in any case", "www-authenticate: Basic realm=\"leanlog\"", "Basic dXNlcjpwYXNz"},
+        {"Basic, names in any case", "www-authenticate: BASIC realm=\"leanlog\"", "Basic dXNlcjpwYXNz"},
         {"Digest with qop", "WWW-Authenticate: Digest realm=\"leanlog\", nonce=\"abc123\", qop=\"auth\"",
          std::string(digestStart) + "qop=\"auth\", nc=00000001, algorithm=\"MD5\", "
                                     "cnonce=\"000102030405060708090a0b0c0d0e0f\", "
@@ -108,20 +108,24 @@ TEST(HttpClientAuth, CredentialsStayWithTheirOrigin)
     EXPECT_EQ(AuthorizationOf(requests[3]), "Basic dXNlcjpwYXNz");
 }
 
-TEST(HttpClientAuth, ProxyChallengeUsesTheProxyCredentials)
+TEST(HttpClientAuth, UseProxyThenTheProxyWithItsCredentials)
 {
     CScriptedServer proxy({Reply(Challenge(407, "Proxy-Authenticate: Basic realm=\"proxy\"")), OkReply("through")});
     CScriptedServer origin({Reply(Redirect(305, proxy.Url()))});
     HttpClient client(TestOptions());
-    ASSERT_EQ(client.Open("GET", origin.Url("p")), 0);
+    ASSERT_EQ(client.Open("GET", origin.Url("page?a=1")), 0);
     client.SetCredentials("user", "pass");
     client.SetProxyCredentials("proxyuser", "proxypass");
     ASSERT_EQ(client.Send(), kHttpOk);
-    const auto requests = proxy.Requests();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_NE(requests[1].find("Proxy-Authorization: Basic cHJveHl1c2VyOnByb3h5cGFzcw==\r\n\r\n"), std::string::npos)
-        << requests[1];
-    EXPECT_EQ(AuthorizationOf(requests[1]), "<none>");
+    EXPECT_EQ(Body(client), "through");
+    EXPECT_EQ(origin.Connections(), 1u);
+    // Absolute form with the URL as given, Proxy-Connection after Connection;
+    // the answer carries the proxy's credentials and not the origin's.
+    const std::string head = "GET " + origin.Url("page?a=1") +
+                             " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: Close\r\nProxy-Connection: Close\r\n"
+                             "Content-Length: 0\r\n";
+    EXPECT_EQ(proxy.Requests(), (std::vector<std::string>{
+                                    head + "\r\n", head + "Proxy-Authorization: Basic cHJveHl1c2VyOnByb3h5cGFzcw==\r\n\r\n"}));
 }
 
 TEST(HttpClientAuth, ClientNoncesDiffer)
